@@ -1,0 +1,63 @@
+#include "components/WaveFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t RiffHeaderSize = 12;
+constexpr size_t ChunkHeaderSize = 8;
+
+// Offsets within a WAVEFORMATEX. A plain PCM file ends its format before ExtraSize.
+constexpr size_t Channels = 2;
+constexpr size_t SampleRate = 4;
+constexpr size_t BlockSize = 12;
+constexpr size_t ExtraSize = 16;
+constexpr size_t Extra = 18;
+
+size_t LittleEndian(std::string_view bytes, size_t offset, size_t length) {
+    size_t value = 0;
+    while (length > 0) {
+        value = value << 8 | static_cast<unsigned char>(bytes[offset + --length]);
+    }
+    return value;
+}
+
+// Empty if the chunk is missing or cut off.
+std::string_view FindChunk(std::string_view chunks, std::string_view id) {
+    while (chunks.size() >= ChunkHeaderSize) {
+        const size_t size = LittleEndian(chunks, id.size(), 4);
+        if (size > chunks.size() - ChunkHeaderSize) {
+            break;
+        }
+        if (chunks.starts_with(id)) {
+            return chunks.substr(ChunkHeaderSize, size);
+        }
+        chunks.remove_prefix(std::min(chunks.size(), ChunkHeaderSize + size + size % 2));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<WaveFile> WaveFile::Parse(std::string_view bytes) {
+    if (bytes.size() < RiffHeaderSize || !bytes.starts_with("RIFF") ||
+        bytes.substr(8, 4) != "WAVE") {
+        return std::nullopt;
+    }
+    bytes.remove_prefix(RiffHeaderSize);
+    WaveFile wave{std::string{FindChunk(bytes, "fmt ")}, FindChunk(bytes, "data")};
+    if (wave.format.size() < ExtraSize) {
+        return std::nullopt;
+    }
+    wave.format.resize(std::max(wave.format.size(), Extra));
+    wave.format.resize(Extra + LittleEndian(wave.format, ExtraSize, 2));
+
+    const size_t blockSize = LittleEndian(wave.format, BlockSize, 2);
+    if (LittleEndian(wave.format, Channels, 2) == 0 ||
+        LittleEndian(wave.format, SampleRate, 4) == 0 || blockSize == 0 ||
+        wave.samples.size() < blockSize) {
+        return std::nullopt;
+    }
+    wave.samples.remove_suffix(wave.samples.size() % blockSize);
+    return wave;
+}
