@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
 BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix)
-WINE_PACKAGES=(wine wine64 fonts-wine fonts-liberation libpulse0)
+# Without the preloader, a start now and then finds an address that Wine needs already taken.
+WINE_PACKAGES=(wine wine64 wine64-preloader fonts-wine fonts-liberation libpulse0)
 DESKTOP_PACKAGES=(python3 python3-pil xvfb x11-utils xdotool openbox tint2 pulseaudio
     pulseaudio-utils libfaketime googletest)
 LINT_PACKAGES=(clang-format clang-tidy shellcheck black pyflakes3)

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr UINT Format = DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX;
+constexpr UINT Format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+constexpr int LineHeight = 15;  // of the box, the part that is centred on the display strip
 
 // Some regions' words for AM and PM are too long for the line at the usual size.
 UniqueFont FontThatFits(const Canvas& canvas, const std::wstring& text) {
@@ -29,7 +30,7 @@ void StatusLine::Show(const std::wstring& text, const Picture& skin) {
 
     const UniqueFont font = FontThatFits(canvas, text);
     const Selection selection{canvas.Dc(), font.get()};
-    Write(canvas.Dc(), text, canvas.Bounds(), colour_, Format);
+    Write(canvas.Dc(), text, {0, 0, Width(place), LineHeight}, colour_, Format);
 
     SetWindowTextW(box_.Handle(), text.c_str());  // for screen readers
     box_.Refresh();

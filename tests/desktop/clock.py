@@ -120,12 +120,10 @@ class Clock:
         return self
 
     def wait_until_shown(self):
-        self.desktop.window(text="Alarm Clock")
-        # Only what is on the screen can be clicked.
-        wait_for(
-            "the window to be drawn",
-            lambda: self.look((138, 177, 1, 1)).getpixel((0, 0)) == picture("skin-off").getpixel((138, 177)),
-        )
+        """Also waits out the frame of a dialog that has just closed over it."""
+        self.desktop.placed_window("Alarm Clock")
+        skin = picture("skin-off").crop(corners(CABINET))
+        wait_for("the window to be drawn", lambda: self.look(CABINET).tobytes() == skin.tobytes())
 
     def wait_for_exit(self):
         code = self.process.wait(PATIENCE)
@@ -206,20 +204,14 @@ class Clock:
         return Menu(self.desktop)
 
     def tray_menu(self):
-        self.desktop.click(wait_for("the tray icon", self.desktop.tray_icon), 3)
+        self.desktop.click(self.desktop.reach_tray_icon(), 3)
         return Menu(self.desktop)
 
     def dialog(self, caption="Set Alarm Time"):
-        """Waits until it has the keyboard and shows its first control."""
-        dialog = self.desktop.window(text=caption, active=True)
-        wait_for(
-            "the dialog to be drawn",
-            lambda: len(self.desktop.screenshot(dialog.children[0].frame).getcolors(9999)) > 1,
-        )
-        wait_for(
-            "the focus", lambda: any(child.focused for child in self.desktop.window(text=caption).children)
-        )
-        return self.desktop.window(text=caption)
+        """Waits until it takes both clicks and keys."""
+        self.desktop.window(text=caption, active=True)
+        wait_for("the focus", lambda: any(c.focused for c in self.desktop.window(text=caption).children))
+        return self.desktop.placed_window(caption)
 
     def press_button(self, dialog, caption):
         [button] = [child for child in dialog.children if child.text == caption]

@@ -5,6 +5,7 @@ import contextlib
 import fcntl
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -135,8 +136,8 @@ class Desktop(contextlib.ExitStack):
         self.callback(process.terminate)
         return process
 
-    def run(self, *command):
-        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True).stdout
+    def run(self, *command, check=True):
+        return subprocess.run(command, env=self.env, check=check, capture_output=True, text=True).stdout
 
     def _start_screen(self, window_manager):
         size = "{}x{}x24".format(*SCREEN)
@@ -224,6 +225,27 @@ class Desktop(contextlib.ExitStack):
     def window(self, **wanted):
         return wait_for(f"a window with {wanted}", lambda: self.windows(visible=True, **wanted))[0]
 
+    def placed_window(self, caption):
+        """Waits until the window is on the screen, and Wine knows where.
+
+        If Wine asks X for a new window's place just as openbox is framing it, it learns (0, 0), and
+        openbox corrects that only when the window is next raised or moved.
+        """
+
+        def placed():
+            found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}$", check=False)
+            if not found:
+                return None
+            x_window = found.split()[0]
+            corner = re.findall(r"Absolute.*: +(-?\d+)", self.run("xwininfo", "-id", x_window))
+            window = self.window(text=caption)
+            if window.client[:2] == list(map(int, corner)):
+                return window
+            self.xdotool("windowraise", x_window)
+            return None
+
+        return wait_for(f'"{caption}" to be placed', placed)
+
     def wait_until_gone(self, **wanted):
         wait_for(f"the window with {wanted} to go", lambda: not self.windows(visible=True, **wanted))
 
@@ -241,6 +263,15 @@ class Desktop(contextlib.ExitStack):
         )
 
     # Acting
+
+    def reach_tray_icon(self):
+        """Waits for the icon. Docking it has the race that `placed_window` tells of, so mends that."""
+        point = wait_for("the tray icon", self.tray_icon)
+        for taskbar in self.windows(kind="__wine_x11_foreign_window", visible=True):
+            for icon in taskbar.children:
+                if icon.kind == "__winex11_tray_icon" and icon.frame[:2] == [0, 0]:
+                    self.probe("dock", icon.handle)
+        return point
 
     def xdotool(self, *arguments):
         self.run("xdotool", *map(str, arguments))

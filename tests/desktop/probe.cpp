@@ -4,6 +4,7 @@
 //   windows                     every top-level window, with its children
 //   send|post WINDOW ID W L     a message
 //   hide WINDOW                 hides it
+//   dock WINDOW                 moves it to its parent's corner
 //   register NAME               the id of a registered message
 //   drop-tray-icon WINDOW       removes a window's tray icon, as a dying taskbar would
 #include <windows.h>
@@ -109,6 +110,10 @@ std::string Answer(std::istringstream line) {
     }
     if (command == "hide") {
         return std::to_string(ShowWindow(window, SW_HIDE));
+    }
+    if (command == "dock") {
+        return std::to_string(
+            SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     }
     NOTIFYICONDATAW icon{};
     icon.cbSize = sizeof icon;

@@ -65,7 +65,7 @@ class HotSpots(DesktopTest):
         expect(ALARM_BUTTON, "Cancel Alarm")
         clock.tick_at(after(5))
         expect(ALARM_BUTTON, "Stop Ring")
-        self.desktop.move(self.desktop.tray_icon())
+        self.desktop.move(self.desktop.reach_tray_icon())
         self.desktop.window(kind=TOOLTIP, text="Tockmere")
 
     def test_other_presses_do_nothing(self):
@@ -80,7 +80,7 @@ class HotSpots(DesktopTest):
             (STATUS_LINE, 3),
         ):
             clock.click(place, button)
-        self.desktop.click(wait_for("the tray icon", self.desktop.tray_icon))
+        self.desktop.click(self.desktop.reach_tray_icon())
         # Presses released elsewhere: neither a click nor a drag.
         for place in (CLOSE, ALARM_BUTTON, DIAL, STATUS_LINE):
             self.desktop.xdotool("mousemove", *clock.point(place), "mousedown", 1)
