@@ -16,7 +16,7 @@ OVERSAMPLING = 4
 
 # file: (variant of the skin, left, top, width, height)
 SKIN_PICTURES = {
-    "skin-off": ("off", 0, 0, 279, 189),
+    "skin-off": ("plain", 0, 0, 279, 189),
     "skin-on": ("on", 0, 0, 279, 189),
     "about-hover": ("hover", 24, 24, 22, 23),
     "about-pressed": ("pressed", 24, 24, 20, 20),
@@ -29,24 +29,18 @@ def at_every_size(*depths):
     return [(size, depth) for depth in depths for size in (48, 32, 16)]
 
 
-# file: its images as (pixels, bits per pixel)
+# file: (drawing, its variant, the images as (pixels, bits per pixel))
 MENU_ICONS = {
-    "set-alarm": at_every_size(8, 32),
-    "stop-ring": at_every_size(8, 32),
-    "exit": at_every_size(4, 8, 32),
-    "cancel-alarm": [(32, 4), (32, 1), (16, 4)] + at_every_size(8, 32),
+    "set-alarm": ("bell", "plain", at_every_size(8, 32)),
+    "stop-ring": ("stop-ring", "plain", at_every_size(8, 32)),
+    "exit": ("exit", "plain", at_every_size(4, 8, 32)),
+    "cancel-alarm": ("bell", "cancel", [(32, 4), (32, 1), (16, 4)] + at_every_size(8, 32)),
 }
 
 
-def render(name, width, variant="off"):
-    svg = (SOURCE / f"{name}.svg").read_text().replace('class="off"', f'class="{variant}"')
-    # A drawing may only include others when it is read from their folder.
-    scratch = SOURCE / f".{name}.svg"
-    scratch.write_text(svg)
-    try:
-        png = subprocess.check_output(["rsvg-convert", f"--width={width * OVERSAMPLING}", scratch])
-    finally:
-        scratch.unlink()
+def render(name, width, variant="plain"):
+    svg = (SOURCE / f"{name}.svg").read_text().replace('class="plain"', f'class="{variant}"')
+    png = subprocess.check_output(["rsvg-convert", f"--width={width * OVERSAMPLING}"], input=svg.encode())
     return Image.open(io.BytesIO(png)).convert("RGBA").reduce(OVERSAMPLING)
 
 
@@ -109,8 +103,8 @@ def main():
     for name, (variant, left, top, width, height) in SKIN_PICTURES.items():
         skin = on_ground(render("skin", 279, variant), TEAL)
         skin.crop((left, top, left + width, top + height)).save(ASSETS / f"{name}.bmp")
-    for name, formats in MENU_ICONS.items():
-        write_icon(name, [(render(name, size), depth) for size, depth in formats])
+    for name, (drawing, variant, formats) in MENU_ICONS.items():
+        write_icon(name, [(render(drawing, size, variant), depth) for size, depth in formats])
     write_icon("program", [(render(f"program-{size}", size), 4) for size in (32, 16)])
     write_16_colour_bitmap("about", render("about", 16))
 
