@@ -253,10 +253,11 @@ void frmMain::mnuPOP_Click(MenuId entry) {
 
 void frmMain::mnuShow_Click() {
     const bool show = !mnuPOP.IsChecked(mnuShow);
-    // An open dialog keeps the keyboard.
-    const int howToShow = Dialog::Current() ? SW_SHOWNA : SW_SHOW;
-    ShowWindow(Handle(), show ? howToShow : SW_HIDE);
+    ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
     mnuPOP.SetChecked(mnuShow, show);
+    if (HWND dialog = Dialog::Current()) {
+        BringWindowToTop(dialog);  // the window takes no input while that is open
+    }
 }
 
 void frmMain::mnuAB_Click() {

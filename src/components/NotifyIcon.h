@@ -14,6 +14,7 @@ enum class MouseAction { LeftClick = 1, RightClick = 2 };
 
 class NotifyIcon {
 public:
+    // `action` may destroy this object.
     explicit NotifyIcon(std::function<void(MouseAction)> action);
     ~NotifyIcon() { RemoveIcon(); }
 

@@ -115,6 +115,7 @@ def growth(desktop):
 
     warm = after_rounds(WARM_UP_ROUNDS)
     grown = after_rounds(ROUNDS) - warm
+    # Wine's own heap varies by more than this budget from one start to the next.
     report(f"growth over {ROUNDS} rounds", f"{grown} KiB on {warm} KiB", 100, grown)
     clock.close()
 

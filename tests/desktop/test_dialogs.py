@@ -172,3 +172,14 @@ class AboutBox(DesktopTest):
         self.assertEqual(clock.wait_for_exit(), 0)
         self.assertTrue(clock.ini.exists())
         wait_until_equal(self.desktop.tray_icon, None)
+
+    def test_stays_within_reach_when_the_window_is_hidden_and_shown_behind_it(self):
+        clock = Clock(self.desktop).start()
+        clock.click(ABOUT)
+        clock.dialog(ABOUT_BOX)
+        clock.tray_menu().choose("Show\\Hide")
+        self.desktop.wait_until_gone(text="Alarm Clock")
+        clock.tray_menu().choose("Show\\Hide")
+        self.desktop.placed_window("Alarm Clock")
+        wait_for("the box to cover the window", lambda: clock.look((240, 100, 1, 1)).getbbox() is None)
+        clock.press_button(clock.dialog(ABOUT_BOX), "OK")
