@@ -96,7 +96,7 @@ def beside_bare(desktop):
 
 
 def growth(desktop):
-    clock = Clock(desktop).start(env={})
+    clock = Clock(desktop).start(real_time=True)
 
     def after_rounds(count):
         for _ in range(count):
@@ -128,7 +128,7 @@ def sound(desktop):
         clock.sound.write_bytes(tone((0.5, True)))
         # The delay is mostly the wait for the next tick, so spread the ticks over the second.
         time.sleep((ring / RINGS - time.time()) % 1)
-        clock.start(env={})
+        clock.start(real_time=True)
         due = datetime.now(timezone.utc).replace(microsecond=0) + timedelta(seconds=3)
         since = speaker.position()
         clock.set_alarm(due)

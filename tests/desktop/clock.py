@@ -109,13 +109,12 @@ class Clock:
             self.ini.write_bytes(ini.encode() if isinstance(ini, str) else ini)
         self.process = None
 
-    def launch(self, env=None, **options):
-        env = self.desktop.held_clock() if env is None else env
-        self.process = self.desktop.spawn(WINE, self.exe, env=env, **options)
-        return self.process
+    def launch(self, real_time=False, **options):
+        spawn = self.desktop.spawn if real_time else self.desktop.spawn_with_held_time
+        self.process = spawn(WINE, self.exe, **options)
 
-    def start(self, env=None, **options):
-        self.launch(env, **options)
+    def start(self, **options):
+        self.launch(**options)
         self.wait_until_shown()
         return self
 

@@ -198,19 +198,25 @@ class Desktop(contextlib.ExitStack):
     # The wall clock
 
     def set_time(self, moment):
-        """Holds the clock of the programs started with `held_clock()` at a datetime."""
+        """Holds the clock of the programs that `spawn_with_held_time` starts at a datetime."""
         (self.folder / "time.new").write_text(f"{moment:%Y-%m-%d %H:%M:%S}\n")
         (self.folder / "time.new").replace(self.folder / "time")
 
-    def held_clock(self):
+    def spawn_with_held_time(self, *command, env=None, **options):
         assert Path(FAKETIME).exists(), "libfaketime is missing"
-        return {
-            "LD_PRELOAD": FAKETIME,
+        held = {
             "FAKETIME_TIMESTAMP_FILE": str(self.folder / "time"),
             "FAKETIME_NO_CACHE": "1",
             "FAKETIME_DONT_FAKE_MONOTONIC": "1",
             "NO_FAKE_STAT": "1",
         }
+        # libfaketime leaves files named after the process id behind. Finding such files from an
+        # earlier process with the same id, it can pass the real time on.
+        tidy = "rm -f /dev/shm/faketime_shm_{0} /dev/shm/sem.faketime_sem_{0}"
+        script = f'{tidy.format("$$")}; LD_PRELOAD={FAKETIME} exec "$@"'
+        self.callback(lambda: self.run("sh", "-c", tidy.format(process.pid)))
+        process = self.spawn("sh", "-c", script, "sh", *command, env={**held, **(env or {})}, **options)
+        return process
 
     # Looking
 

@@ -42,8 +42,8 @@ class Window(DesktopTest):
         # This clock leaps on each time it is read, through 27 times that put the hands apart.
         step = 1600
         times = [START + timedelta(seconds=step * n) for n in range(27)]
-        leaping = {**self.desktop.held_clock(), "FAKETIME": f"@{START} i{step}", "FAKETIME_NO_CACHE": "0"}
-        clock = Clock(self.desktop).start(leaping)
+        leaping = {"FAKETIME": f"@{START} i{step}", "FAKETIME_NO_CACHE": "0"}
+        clock = Clock(self.desktop).start(env=leaping)
         hands = [None] * 3
         for _ in range(3):
             hands = wait_for("a tick", lambda: (seen := clock.hands()) != hands and None not in seen and seen)
