@@ -22,13 +22,11 @@ size_t LittleEndian(std::string_view bytes, size_t offset, size_t length) {
     return value;
 }
 
-// Empty if the chunk is missing or cut off.
+// Empty if the chunk is missing. One that claims more than there is gives what there is: a program
+// that writes to a pipe cannot go back to fill in the size.
 std::string_view FindChunk(std::string_view chunks, std::string_view id) {
     while (chunks.size() >= ChunkHeaderSize) {
         const size_t size = LittleEndian(chunks, id.size(), 4);
-        if (size > chunks.size() - ChunkHeaderSize) {
-            break;
-        }
         if (chunks.starts_with(id)) {
             return chunks.substr(ChunkHeaderSize, size);
         }

@@ -83,12 +83,18 @@ class Road(Speaking):
 
 
 class Sound(Speaking):
-    def test_plays_from_any_folder_until_the_exit(self):
-        for folder in ("a b + c & 'd'", "Часы 時計", "/".join(["long-name-" * 6] * 5)):
+    def test_plays_what_the_file_holds_from_any_folder_until_the_exit(self):
+        for folder, sound in (
+            ("a b + c & 'd'", BEEP),
+            ("Часы 時計", BEEP),
+            ("/".join(["long-name-" * 6] * 5), BEEP),
+            ("cut off", BEEP[:-1]),
+            ("piped", b"RIFF\xff\xff\xff\xff" + BEEP[8:40] + b"\xff\xff\xff\xff" + BEEP[44:]),
+        ):
             with self.subTest(folder):
                 self.desktop.set_time(after(0))
                 clock = Clock(self.desktop, folder)
-                clock.sound.write_bytes(BEEP)
+                clock.sound.write_bytes(sound)
                 clock.start().ring(after(5))
                 self.hear(3)
                 self.assertEqual(clock.close(), 0)
@@ -98,7 +104,7 @@ class Sound(Speaking):
         clock = Clock(self.desktop).start()
         unknown_format = BEEP[:20] + b"\x34\x12" + BEEP[22:]
         for index, sound in enumerate(
-            (None, b"", BEEP[:44], BEEP[:3000], b"not a wave file" * 99, unknown_format)
+            (None, b"", BEEP[:44], BEEP[:45], b"not a wave file" * 99, unknown_format)
         ):
             with self.subTest(index):
                 clock.sound.unlink() if sound is None else clock.sound.write_bytes(sound)

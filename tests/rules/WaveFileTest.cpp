@@ -43,11 +43,21 @@ TEST(WaveFile, YieldsWholeBlocksAndAWholeFormat) {
     }
 }
 
-TEST(WaveFile, RefusesAFileCutOffAnywhere) {
-    const std::string file = Wave(Format(), "aabb");
-    for (size_t size = 0; size < file.size(); ++size) {
-        const std::vector<char> cut(file.data(), file.data() + size);  // exact, for the sanitizer
-        EXPECT_FALSE(WaveFile::Parse({cut.data(), cut.size()})) << size;
+TEST(WaveFile, CutOffAnywhereYieldsTheWholeBlocksThatAreLeft) {
+    std::string file = Wave(Format(), "aabbcc");
+    const size_t start = file.find("aabbcc");
+    file.replace(4, 4, Number(0xFFFFFFFF, 4));
+    for (const size_t claimed : {6U, 0x7FFFF000U, 0xFFFFFFFFU}) {
+        file.replace(start - 4, 4, Number(claimed, 4));
+        for (size_t size = 0; size <= file.size(); ++size) {
+            SCOPED_TRACE(testing::Message() << size << " bytes, claiming " << claimed);
+            const std::vector<char> cut(file.data(), file.data() + size);  // exact, for ASan
+            const auto wave = WaveFile::Parse({cut.data(), cut.size()});
+            ASSERT_EQ(wave.has_value(), size >= start + 2);
+            if (wave) {
+                EXPECT_EQ(wave->samples, file.substr(start, (size - start) / 2 * 2));
+            }
+        }
     }
 }
 
