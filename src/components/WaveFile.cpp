@@ -8,11 +8,17 @@ constexpr size_t RiffHeaderSize = 12;
 constexpr size_t ChunkHeaderSize = 8;
 
 // Offsets within a WAVEFORMATEX. A plain PCM file ends its format before ExtraSize.
+constexpr size_t Tag = 0;
 constexpr size_t Channels = 2;
 constexpr size_t SampleRate = 4;
+constexpr size_t ByteRate = 8;
 constexpr size_t BlockSize = 12;
+constexpr size_t SampleBits = 14;
 constexpr size_t ExtraSize = 16;
 constexpr size_t Extra = 18;
+constexpr size_t SubFormat = 24;  // in an extensible format: a GUID that begins with the real tag
+
+enum FormatTag { Pcm = 1, Float = 3, ALaw = 6, MuLaw = 7, Extensible = 0xFFFE };
 
 size_t LittleEndian(std::string_view bytes, size_t offset, size_t length) {
     size_t value = 0;
@@ -35,6 +41,24 @@ std::string_view FindChunk(std::string_view chunks, std::string_view id) {
     return {};
 }
 
+bool IsUncompressed(std::string_view format) {
+    size_t tag = LittleEndian(format, Tag, 2);
+    if (tag == Extensible && format.size() >= SubFormat + 2) {
+        tag = LittleEndian(format, SubFormat, 2);
+    }
+    return tag == Pcm || tag == Float || tag == ALaw || tag == MuLaw;
+}
+
+// Drivers and decoders divide by these numbers, and size their buffers by them, unchecked.
+bool IsPossible(std::string_view format) {
+    const size_t channels = LittleEndian(format, Channels, 2);
+    const size_t blockSize = LittleEndian(format, BlockSize, 2);
+    const size_t sampleSize = (LittleEndian(format, SampleBits, 2) + 7) / 8;
+    return channels > 0 && blockSize > 0 && LittleEndian(format, SampleRate, 4) > 0 &&
+           LittleEndian(format, ByteRate, 4) > 0 &&
+           (!IsUncompressed(format) || blockSize == channels * sampleSize);
+}
+
 }  // namespace
 
 std::optional<WaveFile> WaveFile::Parse(std::string_view bytes) {
@@ -51,9 +75,7 @@ std::optional<WaveFile> WaveFile::Parse(std::string_view bytes) {
     wave.format.resize(Extra + LittleEndian(wave.format, ExtraSize, 2));
 
     const size_t blockSize = LittleEndian(wave.format, BlockSize, 2);
-    if (LittleEndian(wave.format, Channels, 2) == 0 ||
-        LittleEndian(wave.format, SampleRate, 4) == 0 || blockSize == 0 ||
-        wave.samples.size() < blockSize) {
+    if (!IsPossible(wave.format) || wave.samples.size() < blockSize) {
         return std::nullopt;
     }
     wave.samples.remove_suffix(wave.samples.size() % blockSize);

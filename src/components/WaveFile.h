@@ -9,6 +9,6 @@ struct WaveFile {
     std::string format;        // a whole WAVEFORMATEX, with all the extra bytes that it announces
     std::string_view samples;  // within the parsed bytes; whole blocks, at least one
 
-    // Empty if the bytes are no wave file or hold no sound.
+    // Empty if the bytes are no wave file, give an impossible format, or hold no sound.
     static std::optional<WaveFile> Parse(std::string_view bytes);
 };

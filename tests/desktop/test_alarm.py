@@ -1,5 +1,7 @@
 """The alarm from Set to silence, heard through a recording of the speaker."""
 
+import struct
+
 from clock import ALARM_BUTTON, CABINET, MINIMIZE, RINGING, Clock, DesktopTest, after, tone
 from desktop import PATIENCE, wait_for
 
@@ -103,8 +105,10 @@ class Sound(Speaking):
     def test_a_bad_file_rings_silently(self):
         clock = Clock(self.desktop).start()
         unknown_format = BEEP[:20] + b"\x34\x12" + BEEP[22:]
+        mono_float = struct.pack("<HHIIHH", 3, 1, 22050, 176400, 8, 32)  # in blocks made for stereo
+        wrong_block_size = BEEP[:20] + mono_float + BEEP[36:]
         for index, sound in enumerate(
-            (None, b"", BEEP[:44], BEEP[:45], b"not a wave file" * 99, unknown_format)
+            (None, b"", BEEP[:44], BEEP[:45], b"not a wave file" * 99, unknown_format, wrong_block_size)
         ):
             with self.subTest(index):
                 clock.sound.unlink() if sound is None else clock.sound.write_bytes(sound)
