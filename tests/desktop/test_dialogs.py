@@ -79,11 +79,18 @@ class AlarmDialog(DesktopTest):
         self.assertEqual(clock.status(), "Ready ")
 
     def test_means_the_same_time_in_every_region_and_the_status_fits(self):
-        for separator, pm in ((":", "PM"), (".", "ip"), (":", ""), (":", "nachmittags")):
-            with self.subTest(pm):
+        for separator, am, pm, shown in (
+            (":", "AM", "PM", "10:08:33 PM"),
+            (".", "ap", "ip", "10.08.33 ip"),
+            (":", "AM", "", "10:08:33 "),
+            (":", "", "", "22:08:33"),
+            (":", "vormittags", "nachmittags", "10:08:33 nachmittags"),
+        ):
+            with self.subTest(shown):
                 for name, value in (
                     ("sTimeFormat", f"h{separator}mm{separator}ss tt"),
                     ("sTime", separator),
+                    ("s1159", am),
                     ("s2359", pm),
                 ):
                     self.desktop.run(
@@ -94,7 +101,7 @@ class AlarmDialog(DesktopTest):
                 dialog = self.open(clock)
                 self.desktop.set_time(START.replace(hour=22, minute=8, second=30))
                 clock.press_button(dialog, "Set")
-                clock.wait_for_status(f"Alarm set at...10{separator}08{separator}33 {pm}")
+                clock.wait_for_status(f"Alarm set at...{shown}")
                 wait_for("the whole text", lambda: self.text_starts_with_a_whole_a(clock))
                 self.desktop.set_time(START.replace(hour=22, minute=8, second=33))
                 clock.wait_for_status(RINGING)

@@ -45,6 +45,11 @@ TEST(TimeFormat, UsesTheRegionalSeparatorAndDesignators) {
     EXPECT_EQ(FormatTime({19, 5, 9}, english), L"7:05:09 PM");
     EXPECT_EQ(FormatTime({0, 10, 0}, english), L"12:10:00 AM");
     EXPECT_EQ(FormatTime({12, 0, 0}, {L".", L"ap.", L"ip."}), L"12.00.00 ip.");
+    EXPECT_EQ(FormatTime({22, 7, 33}, {L":", L"", L""}), L"22:07:33");
+    EXPECT_EQ(FormatTime({0, 15, 0}, {L":", L"", L""}), L"0:15:00");
+    EXPECT_EQ(FormatTime({22, 7, 33}, {L".", L"h", L"h"}), L"22.07.33");
+    EXPECT_EQ(FormatTime({22, 7, 33}, {L":", L"", L"PM"}), L"10:07:33 PM");
+    EXPECT_EQ(FormatTime({22, 7, 33}, {L":", L"AM", L""}), L"10:07:33 ");
 }
 
 TEST(Alarm, RingsOnlyWhenItsSecondIsReachedOrJustPassed) {
