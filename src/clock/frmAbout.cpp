@@ -44,7 +44,7 @@ void frmAbout::Load() {
     const Label lblDisclaimer{{120, 2040, 2535, 585},
                               RGB(0, 128, 0),
                               Bold,
-                              L"Author : Kestrovan\r\nE-Mail : kestrovan@example.com"};
+                              L"Author : Kestrovan\r\nE-Mail : tock@example.com"};
 
     Add({WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, {2640, 2040, 1140, 465}, L"OK", cmdOK});
     for (const Label& label : {lblDescription, lblTitle, lblVersion, lblDisclaimer}) {

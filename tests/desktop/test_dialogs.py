@@ -153,7 +153,7 @@ class AboutBox(DesktopTest):
                     ("OK", 176, 136, 76, 31),
                     ("Tockmere", 70, 16, 203, 32),
                     ("Version 4.0.0", 70, 52, 187, 15),
-                    ("Author : Kestrovan\r\nE-Mail : kestrovan@example.com", 8, 136, 169, 39),
+                    ("Author : Kestrovan\r\nE-Mail : tock@example.com", 8, 136, 169, 39),
                 ],
             )
             close(box)
